@@ -1,0 +1,20 @@
+#pragma once
+#include "app/StartUp.h"
+#include <QPointer>
+
+namespace zod {
+
+class FrmSplash;
+
+class WidgetStartUpScreens : public StartUpScreens {
+public:
+    ~WidgetStartUpScreens() override;
+    void showSplash(AppContext& ctx) override;
+    void hideSplash() override;
+    DialogOutcome runDatabaseDialog(AppContext& ctx) override;
+
+private:
+    QPointer<FrmSplash> splash_;
+};
+
+} // namespace zod

@@ -1,0 +1,18 @@
+#pragma once
+#include "app/UiService.h"
+
+namespace zod {
+
+// Message boxes and the hourglass of the window build.
+class WidgetUiService : public UiService {
+public:
+    Answer message(const QString& text, Icon icon, Buttons buttons, const QString& title) override;
+    void setBusy(bool busy) override;
+    void processEvents() override;
+    bool canAsk() const override { return true; }
+
+private:
+    int busyDepth_ = 0;
+};
+
+} // namespace zod

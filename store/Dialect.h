@@ -1,0 +1,60 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace zod {
+
+enum class Engine { Unknown, SQLite, SqlServer, Oracle, PostgreSQL };
+
+// TYPEDATABASE "1" is the embedded file database, "2" SQL Server, "3" Oracle, "4" PostgreSQL.
+Engine engineFromType(const QString& typeDatabase);
+QString typeFromEngine(Engine engine);
+
+// Every statement text that differs by engine comes from here; values from users or
+// files are never part of these texts, they are bound by the caller.
+class Dialect {
+public:
+    virtual ~Dialect() = default;
+    virtual Engine engine() const = 0;
+    virtual QString qtDriver() const = 0;
+
+    // LOGHEADER.DATUM (or another date column) as "yyyymmdd" text.
+    virtual QString dayText(const QString& column) const = 0;
+    // " and <day of column> = ?" with the bound value produced by dayValue().
+    virtual QString sameDayCondition(const QString& column) const = 0;
+    virtual QString dayValue(const QDate& day) const = 0;
+    // Text concatenation of expressions.
+    virtual QString concat(const QStringList& parts) const = 0;
+    // Case-insensitive comparison "lhs = ?".
+    virtual QString equalsIgnoringCase(const QString& column) const = 0;
+    // Test that a text column holds something.
+    virtual QString isFilled(const QString& column) const = 0;
+    // "FROM LOKATIE ... LOGHEADER ... LOGREGEL" three-table join.
+    virtual QString joinLocationHeaderRows() const;
+    // Column addition; empty when the engine's columns are not added.
+    virtual QString addColumn(const QString& table, const QString& column, const QString& type) const = 0;
+    // Types used when the program adds columns.
+    virtual QString textType(int length) const = 0;
+    virtual QString memoType() const = 0;
+    virtual QString integerType() const = 0;
+    virtual QString sensorColumnType() const { return integerType(); }
+    // Draws the next counter value in one statement; binds (now, name). Returns the new stored value.
+    virtual QString counterAdvance() const = 0;
+    virtual bool counterAdvanceReturnsValue() const { return true; }
+    // Creates a counter handing out 1 now; binds (name, now). Affects no row when it exists.
+    virtual QString counterInsert() const
+    {
+        return QStringLiteral("INSERT INTO Volgnummers (Naam, Volgnummer, LaatstGebruikt) VALUES (?, 2, ?) "
+                              "ON CONFLICT (Naam) DO NOTHING");
+    }
+    // An always-empty select used to learn the columns of a table.
+    QString emptySelect(const QString& table) const { return QStringLiteral("Select * from %1 where (0=1)").arg(table); }
+    // Value of a date-and-time column as stored.
+    virtual QString timestampLiteralNow() const = 0;
+};
+
+std::unique_ptr<Dialect> makeDialect(Engine engine);
+
+} // namespace zod

@@ -1,0 +1,55 @@
+#pragma once
+#include "app/AppContext.h"
+#include "app/StartUp.h"
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+namespace zod::test {
+
+// A program folder of its own, with a recording UI service and an instant clock.
+struct Fixture {
+    Fixture();
+    QTemporaryDir dir;
+    RecordingUiService ui;
+    InstantClock clock;
+    std::unique_ptr<AppContext> ctx;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void writeFile(const QString& name, const QByteArray& bytes) const;
+    QByteArray readFile(const QString& name) const;
+    // A fresh context on the same folder (as a new start of the program would see it).
+    void restart();
+};
+
+// The PostgreSQL server that test.sh starts; null when not running under it.
+struct PgServer {
+    static bool available();
+    static QString host();
+    static int port();
+    static QString user();
+    static QString password();
+    // A new empty database with a unique name; returns its name.
+    static QString createDatabase(const QString& prefix);
+    static void dropDatabase(const QString& name);
+};
+
+// Start-up screens whose database dialog is a function the test gives.
+class ScriptedScreens : public StartUpScreens {
+public:
+    void showSplash(AppContext&) override { ++splashShown; }
+    void hideSplash() override { ++splashHidden; }
+    DialogOutcome runDatabaseDialog(AppContext& ctx) override
+    {
+        ++dialogs;
+        return dialog ? dialog(ctx) : DialogOutcome::Stopped;
+    }
+    std::function<DialogOutcome(AppContext&)> dialog;
+    int splashShown = 0;
+    int splashHidden = 0;
+    int dialogs = 0;
+};
+
+QString sourceDir();
+
+} // namespace zod::test
