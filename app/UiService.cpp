@@ -27,9 +27,9 @@ UiService::Answer RecordingUiService::message(const QString& text, Icon icon, Bu
     return defaultAnswer(buttons);
 }
 
-void RecordingUiService::setBusy(bool busy)
+void RecordingUiService::setBusy(bool b)
 {
-    busyDepth += busy ? 1 : -1;
+    busy = b;
 }
 
 QStringList RecordingUiService::texts() const

@@ -17,6 +17,7 @@ public:
     virtual ~UiService() = default;
     virtual Answer message(const QString& text, Icon icon = Icon::None,
                            Buttons buttons = Buttons::Ok, const QString& title = QString()) = 0;
+    // The hourglass pointer: on or off, not nested.
     virtual void setBusy(bool busy) = 0;
     virtual void processEvents() = 0;
     // True when a person can answer a question or a dialog.
@@ -42,7 +43,7 @@ public:
 
     std::vector<Shown> shown;
     std::deque<Answer> answers;
-    int busyDepth = 0;
+    bool busy = false;
     bool askable = true;
 };
 

@@ -76,7 +76,11 @@ void ErrorLog::PutError(int number, const QString& text, const QString& name)
     --depth_;
     if (!ok) {
         tellWhenInteractive(why);
-        ReportError(1, why, QStringLiteral("Module Functions"), QStringLiteral("PutError"));
+        // One box per failure: when the report fails for the same reason, say nothing more.
+        ++depth_;
+        QString again;
+        writeRow(1, why, QStringLiteral("Module Functions"), &again);
+        --depth_;
     }
 }
 

@@ -41,13 +41,13 @@ UiService::Answer WidgetUiService::message(const QString& text, Icon icon, Butto
 
 void WidgetUiService::setBusy(bool busy)
 {
-    if (busy) {
-        if (busyDepth_++ == 0)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else if (busyDepth_ > 0) {
-        if (--busyDepth_ == 0)
-            QApplication::restoreOverrideCursor();
-    }
+    if (busy == busy_)
+        return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 void WidgetUiService::processEvents()

@@ -12,7 +12,7 @@ public:
     bool canAsk() const override { return true; }
 
 private:
-    int busyDepth_ = 0;
+    bool busy_ = false;
 };
 
 } // namespace zod
