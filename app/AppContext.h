@@ -3,10 +3,12 @@
 #include "app/ConnectionSettings.h"
 #include "app/LanguageTables.h"
 #include "app/RunMode.h"
+#include "app/Settings.h"
 #include "app/Secrets.h"
 #include "app/UiService.h"
 #include "store/Dialect.h"
 #include "store/ErrorLog.h"
+#include "store/LocationTable.h"
 #include <QSqlDatabase>
 #include <QString>
 #include <memory>
@@ -48,6 +50,10 @@ public:
     QString CurrentUserID;
     QString CurrentProfile = QStringLiteral("0");
     QString DatabaseDisplayName;
+
+    Settings settings;
+    std::vector<LocationRight> rights;
+    LocationTable locations;
 
 private:
     QString connectionName_;

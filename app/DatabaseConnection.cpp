@@ -124,7 +124,7 @@ QString odbcValue(const QString& v)
     return QLatin1Char('{') + escaped + QLatin1Char('}');
 }
 
-bool ConnectDatabase(AppContext& ctx)
+bool ConnectDatabase(AppContext& ctx, bool readLanguage)
 {
     const QString name = closeAndRemove(ctx.connectionName());
     ctx.setDialect(nullptr);
@@ -154,7 +154,8 @@ bool ConnectDatabase(AppContext& ctx)
         return false;
     }
     ctx.setDialect(std::move(dialect));
-    ctx.languageCode = Getsysteemgegevens(ctx, QStringLiteral("LANGUAGE"));
+    if (readLanguage)
+        ctx.languageCode = Getsysteemgegevens(ctx, QStringLiteral("LANGUAGE"));
     return true;
 }
 

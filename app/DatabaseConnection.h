@@ -7,7 +7,7 @@ class AppContext;
 struct ConnectionSettings;
 
 // Opens the one connection of the process from the configuration; true when open.
-bool ConnectDatabase(AppContext& ctx);
+bool ConnectDatabase(AppContext& ctx, bool readLanguage = true);
 
 // "Database [..] not found!" and its siblings; empty for a type without a box of its own.
 QString notFoundText(const ConnectionSettings& s);

@@ -2,7 +2,9 @@
 #include "app/AppContext.h"
 #include "app/ConfigFile.h"
 #include "app/DatabaseConnection.h"
+#include "app/Settings.h"
 #include "app/SystemSettings.h"
+#include "app/Upgrade.h"
 #include <cstdio>
 #include <exception>
 
@@ -104,8 +106,13 @@ StartResult Main(AppContext& ctx, const QString& commandLine, StartUpScreens& sc
                  .arg(ctx.DatabaseDisplayName));
         return result;
     }
-    note(QStringLiteral("connected to %1; unattended start-up stops where the settings would be loaded.")
-             .arg(ctx.DatabaseDisplayName));
+    // Unattended: the settings first, then the upgrade, whose result is not tested.
+    Init_Instellingen(ctx);
+    SetUpgrade(ctx);
+    note(QStringLiteral("connected to %1; settings loaded (%2 locations); the automatic screens are not part of this "
+                        "version, so the run ends here.")
+             .arg(ctx.DatabaseDisplayName)
+             .arg(ctx.locations.count));
     return result;
 }
 

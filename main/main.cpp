@@ -1,9 +1,15 @@
 #include "app/AppContext.h"
+#include "app/CreateDatabase.h"
 #include "app/StartUp.h"
 #include "app/screens/WidgetStartUpScreens.h"
 #include "app/screens/WidgetUiService.h"
 #include <QApplication>
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
 #include <memory>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -12,6 +18,57 @@ bool noDisplay()
 {
     return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+QString firstLine(QIODevice& in)
+{
+    QString line = QString::fromUtf8(in.readLine());
+    while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    return line;
+}
+
+QString askPassword()
+{
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return QString();
+    const bool tty = isatty(STDIN_FILENO);
+    termios old{};
+    if (tty) {
+        std::fprintf(stderr, "Password for the management user BEHEER: ");
+        std::fflush(stderr);
+        tcgetattr(STDIN_FILENO, &old);
+        termios quiet = old;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    const QString pw = firstLine(in);
+    if (tty) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &old);
+        std::fprintf(stderr, "\n");
+    }
+    return pw;
+}
+
+int createDatabase(zod::AppContext& ctx, const QStringList& args)
+{
+    QString password;
+    const qsizetype i = args.indexOf(QStringLiteral("--admin-password-file"));
+    if (i >= 0) {
+        QFile f(args.value(i + 1));
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "ZODerira: cannot read the password file %s\n", qPrintable(f.fileName()));
+            return 2;
+        }
+        password = firstLine(f);
+    } else {
+        password = askPassword();
+    }
+    QString message;
+    const int rc = zod::createDatabaseCommand(ctx, password, &message);
+    std::fprintf(rc == 0 ? stdout : stderr, "ZODerira: %s\n", message.toLocal8Bit().constData());
+    return rc;
 }
 
 } // namespace
@@ -23,17 +80,20 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZODerira"));
+    QStringList args = QApplication::arguments();
+    args.removeFirst();
+    const bool creating = args.contains(QStringLiteral("--create-database"));
 
     std::unique_ptr<zod::UiService> ui;
-    if (headless || QApplication::platformName() == QLatin1String("offscreen"))
+    if (creating || headless || QApplication::platformName() == QLatin1String("offscreen"))
         ui = std::make_unique<zod::ConsoleUiService>();
     else
         ui = std::make_unique<zod::WidgetUiService>();
     zod::SystemClock clock;
     zod::AppContext ctx(zod::defaultProgramFolder(), *ui, clock);
+    if (creating)
+        return createDatabase(ctx, args);
 
-    QStringList args = QApplication::arguments();
-    args.removeFirst();
     zod::WidgetStartUpScreens screens;
     const zod::StartResult result = zod::Main(ctx, args.join(QLatin1Char(' ')), screens);
     if (result.road == zod::StartResult::Road::MainWindow)

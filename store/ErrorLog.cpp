@@ -95,6 +95,14 @@ void ErrorLog::LogMessage(const QString& text)
     tellWhenInteractive(text);
 }
 
+void ErrorLog::inform(const QString& text)
+{
+    if (ctx_.interactive())
+        ctx_.ui.message(text);
+    else
+        LogMessage(text);
+}
+
 void ErrorLog::fault(const Fault& f, const QString& module, const QString& procedure)
 {
     tellWhenInteractive(f.text);

@@ -21,6 +21,8 @@ public:
     void ReportError(int number, const QString& text, const QString& module, const QString& procedure);
     void PutError(int number, const QString& text, const QString& name);
     void LogMessage(const QString& text);
+    // A box that only informs: shown when interactive, else kept in the log.
+    void inform(const QString& text);
 
     // End of nearly every procedure: a plain box when interactive, then ReportError.
     void fault(const Fault& f, const QString& module, const QString& procedure);

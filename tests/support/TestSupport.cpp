@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
+#include "app/CreateDatabase.h"
 #include <QFile>
+#include <QTest>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -84,6 +86,48 @@ void PgServer::dropDatabase(const QString& name)
 {
     QString why;
     adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name), &why);
+}
+
+QByteArray TestDatabase::iniFor(Engine engine, const QString& sqlitePath, const QString& pgName)
+{
+    QByteArray ini = "[QVZ-TOTAL CONFIGURATION]\r\n\r\n";
+    if (engine == Engine::SQLite) {
+        ini += "TYPEDATABASE=1\r\nDATABASELOCATION=" + sqlitePath.toUtf8() + "\r\n";
+    } else {
+        ini += "TYPEDATABASE=4\r\nPGSERVERNAME=" + QString("%1:%2").arg(PgServer::host()).arg(PgServer::port()).toUtf8() +
+               "\r\nPGDATABASE=" + pgName.toUtf8() + "\r\nPGUID=" + PgServer::user().toUtf8() +
+               "\r\nPGPWD=" + PgServer::password().toUtf8() + "\r\n";
+    }
+    return ini;
+}
+
+TestDatabase::TestDatabase(Fixture& fx, Engine engine, const QString& adminPassword)
+{
+    if (engine == Engine::PostgreSQL) {
+        if (!PgServer::available()) {
+            message_ = QStringLiteral("no PostgreSQL server: run through test.sh");
+            return;
+        }
+        pgName_ = QStringLiteral("zt_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    }
+    fx.writeFile("ZODerira.ini", iniFor(engine, fx.path("zod.db"), pgName_));
+    fx.restart();
+    ok_ = createDatabaseCommand(*fx.ctx, adminPassword, &message_) == 0;
+    fx.ui.shown.clear();
+}
+
+TestDatabase::~TestDatabase()
+{
+    if (!pgName_.isEmpty()) {
+        PgServer::dropDatabase(pgName_);
+    }
+}
+
+void addEngineColumn()
+{
+    QTest::addColumn<int>("engine");
+    QTest::newRow("sqlite") << int(Engine::SQLite);
+    QTest::newRow("postgresql") << int(Engine::PostgreSQL);
 }
 
 QString sourceDir()

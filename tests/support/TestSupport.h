@@ -1,6 +1,7 @@
 #pragma once
 #include "app/AppContext.h"
 #include "app/StartUp.h"
+#include "store/Dialect.h"
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -51,5 +52,26 @@ public:
 };
 
 QString sourceDir();
+
+// A new installation database on the given engine, created by the program's own command,
+// with the fixture's context connected to it. Dropped again at the end (PostgreSQL).
+class TestDatabase {
+public:
+    TestDatabase(Fixture& fx, Engine engine, const QString& adminPassword = QStringLiteral("geheim"));
+    ~TestDatabase();
+    bool ok() const { return ok_; }
+    QString message() const { return message_; }
+    QString pgName() const { return pgName_; }
+    // Lines for a ZODerira.ini that names this database.
+    static QByteArray iniFor(Engine engine, const QString& sqlitePath, const QString& pgName);
+
+private:
+    bool ok_ = false;
+    QString message_;
+    QString pgName_;
+};
+
+// Engines every database behaviour is tested on: a data row per engine.
+void addEngineColumn();
 
 } // namespace zod::test
