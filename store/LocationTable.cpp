@@ -93,7 +93,7 @@ void GetLokatie(AppContext& ctx)
         LocationRecord& r = table.row(table.count);
         const QString naam = val(cNaam).toString();
         const QString lokatie = val(cLokatie).toString();
-        r.displayName = naam.isEmpty() ? lokatie : naam + QStringLiteral("  ") + lokatie;
+        r.displayName = naam.isEmpty() ? lokatie : lokatie.isEmpty() ? naam : naam + QStringLiteral("  ") + lokatie;
         r.Code = val(cCode).toString();
         r.Telefoonnummerlogger = val(cTel).toString();
         r.Tijdsturen = yesNo(val(cTijd), "0");

@@ -558,7 +558,7 @@ CREATE TABLE LokatieProfiel (
 CREATE TABLE Systeemgegevens (
     ID NUMBER(10) NOT NULL PRIMARY KEY,
     Type_Gegeven VARCHAR2(50 CHAR),
-    Instelling VARCHAR2(255 CHAR)
+    Instelling VARCHAR2(4000 CHAR)
 );
 
 CREATE TABLE Volgnummers (

@@ -559,7 +559,7 @@ CREATE TABLE LokatieProfiel (
 CREATE TABLE Systeemgegevens (
     ID integer NOT NULL PRIMARY KEY,
     Type_Gegeven varchar(50),
-    Instelling varchar(255)
+    Instelling text
 );
 
 CREATE TABLE Volgnummers (

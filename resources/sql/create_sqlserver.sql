@@ -559,7 +559,7 @@ CREATE TABLE LokatieProfiel (
 CREATE TABLE Systeemgegevens (
     ID int NOT NULL PRIMARY KEY,
     Type_Gegeven nvarchar(50),
-    Instelling nvarchar(255)
+    Instelling nvarchar(4000)
 );
 
 CREATE TABLE Volgnummers (
