@@ -92,10 +92,16 @@ bool SetUpgrade(AppContext& ctx)
     const std::pair<QString, QString> additions[] = {{QStringLiteral("TimeOffset"), t.addTimeOffset},
                                                      {QStringLiteral("LOGO"), t.addLogo},
                                                      {QStringLiteral("BACKUPFOLDER"), t.addBackupFolder}};
-    for (const auto& [column, sql] : additions)
-        if (!columnExists(ctx, column, QStringLiteral("Lokatie")))
-            run(ctx, sql, &fault);
-    Setsysteemgegevens(ctx, mine, QStringLiteral("VERSIONNR"));
+    bool complete = true;
+    for (const auto& [column, sql] : additions) {
+        if (!columnExists(ctx, column, QStringLiteral("Lokatie")) && !run(ctx, sql, &fault)) {
+            // Only a newer version probes these again: keep the old one so the next start retries.
+            ctx.errors.fault(fault, kModule, QStringLiteral("SetUpgrade"));
+            complete = false;
+        }
+    }
+    if (complete)
+        Setsysteemgegevens(ctx, mine, QStringLiteral("VERSIONNR"));
     return true;
 }
 

@@ -40,12 +40,8 @@ UpgradeTexts upgradeTexts(Engine engine)
         t.addComport = QStringLiteral("ALTER TABLE Lokatie ADD COLUMN Comport VARCHAR(1)");
         t.addProfiel = QStringLiteral("ALTER TABLE Sys_MenuItems ADD COLUMN Profiel VARCHAR(10)");
         t.indexProfiel = QStringLiteral("CREATE INDEX JOidx ON Sys_MenuItems (Profiel)");
-        t.widenLocation = {QStringLiteral("ALTER TABLE LOKATIE ALTER COLUMN AANTALSENSORSETS TYPE VARCHAR(3)"),
-                           QStringLiteral("ALTER TABLE LOKATIE ALTER COLUMN ANALYSESENSORS TYPE TEXT"),
-                           QStringLiteral("ALTER TABLE LOKATIE ALTER COLUMN CODE TYPE VARCHAR(10)"),
-                           QStringLiteral("ALTER TABLE LOKATIE ALTER COLUMN FILE_EXT TYPE VARCHAR(10)"),
-                           QStringLiteral("ALTER TABLE LOKATIE ALTER COLUMN LOKATIE_IN_FILE TYPE VARCHAR(100)"),
-                           QStringLiteral("ALTER TABLE LOKATIE ALTER COLUMN PLAATS_IN_FILE TYPE VARCHAR(100)")};
+        // Every PostgreSQL database was created with the wide columns; the views that use
+        // them would refuse a type change anyway.
         t.addTimeOffset = QStringLiteral("ALTER TABLE LOKATIE ADD COLUMN TIMEOFFSET INTEGER");
         t.addLogo = QStringLiteral("ALTER TABLE LOKATIE ADD COLUMN LOGO TEXT");
         t.addBackupFolder = QStringLiteral("ALTER TABLE LOKATIE ADD COLUMN BACKUPFOLDER VARCHAR(100)");
