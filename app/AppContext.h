@@ -8,6 +8,7 @@
 #include "app/UiService.h"
 #include "store/Dialect.h"
 #include "store/ErrorLog.h"
+#include "store/ImportState.h"
 #include "store/LocationTable.h"
 #include <QSqlDatabase>
 #include <QString>
@@ -54,6 +55,7 @@ public:
     Settings settings;
     std::vector<LocationRight> rights;
     LocationTable locations;
+    ImportState import;
 
 private:
     QString connectionName_;

@@ -12,4 +12,8 @@ QString CallVolgnummer(AppContext& ctx, const QString& name);
 // The same without reporting; *why gets the failure.
 QString drawNumber(AppContext& ctx, const QString& name, QString* why);
 
+// Hands out count consecutive numbers at once and returns the first; -1 on failure.
+// Numbers a caller does not use stay unused: nothing is ever handed out twice.
+long long drawNumbers(AppContext& ctx, const QString& name, int count, QString* why);
+
 } // namespace zod

@@ -55,12 +55,27 @@ public:
     QString textType(int n) const override { return QStringLiteral("VARCHAR(%1)").arg(n); }
     QString memoType() const override { return QStringLiteral("TEXT"); }
     QString integerType() const override { return QStringLiteral("INTEGER"); }
-    QString counterAdvance() const override
+    QString counterAdvance(int count) const override
     {
-        return QStringLiteral("UPDATE Volgnummers SET Volgnummer = COALESCE(Volgnummer, 1) + 1, LaatstGebruikt = ? "
-                              "WHERE Naam = ? RETURNING Volgnummer");
+        return QStringLiteral("UPDATE Volgnummers SET Volgnummer = COALESCE(Volgnummer, 1) + %1, LaatstGebruikt = ? "
+                              "WHERE Naam = ? RETURNING Volgnummer").arg(count);
     }
     QString timestampLiteralNow() const override { return QStringLiteral("datetime('now','localtime')"); }
+    QString beginWrite() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+    bool isUniqueViolation(const QSqlError& e) const override
+    {
+        // SQLITE_CONSTRAINT and its extended codes
+        return e.nativeErrorCode() == QLatin1String("19") || e.nativeErrorCode() == QLatin1String("2067") ||
+               e.nativeErrorCode() == QLatin1String("1555") || e.databaseText().contains(QLatin1String("UNIQUE"));
+    }
+    QStringList addSensorColumn(const QString& kk) const override
+    {
+        return {QStringLiteral("ALTER TABLE LOGHISTORY ADD COLUMN SENSOR%1 REAL").arg(kk),
+                QStringLiteral("ALTER TABLE LOGREGEL ADD COLUMN SENSOR%1 INTEGER").arg(kk),
+                QStringLiteral("ALTER TABLE LOGREGELCORRECTION ADD COLUMN SENSOR%1 INTEGER").arg(kk),
+                QStringLiteral("ALTER TABLE LOGREGELRUW ADD COLUMN SENSOR%1 INTEGER").arg(kk),
+                QStringLiteral("ALTER TABLE LOGREGELTOTAL ADD COLUMN SENSOR%1 INTEGER").arg(kk)};
+    }
 };
 
 class PostgresDialect : public Dialect {
@@ -83,12 +98,22 @@ public:
     QString textType(int n) const override { return QStringLiteral("VARCHAR(%1)").arg(n); }
     QString memoType() const override { return QStringLiteral("TEXT"); }
     QString integerType() const override { return QStringLiteral("INTEGER"); }
-    QString counterAdvance() const override
+    QString counterAdvance(int count) const override
     {
-        return QStringLiteral("UPDATE Volgnummers SET Volgnummer = COALESCE(Volgnummer, 1) + 1, LaatstGebruikt = ? "
-                              "WHERE Naam = ? RETURNING Volgnummer");
+        return QStringLiteral("UPDATE Volgnummers SET Volgnummer = COALESCE(Volgnummer, 1) + %1, LaatstGebruikt = ? "
+                              "WHERE Naam = ? RETURNING Volgnummer").arg(count);
     }
     QString timestampLiteralNow() const override { return QStringLiteral("LOCALTIMESTAMP"); }
+    bool failedStatementAbortsTransaction() const override { return true; }
+    bool isUniqueViolation(const QSqlError& e) const override { return e.nativeErrorCode() == QLatin1String("23505"); }
+    QStringList addSensorColumn(const QString& kk) const override
+    {
+        return {QStringLiteral("ALTER TABLE LOGHISTORY ADD COLUMN SENSOR%1 DECIMAL(5, 3)").arg(kk),
+                QStringLiteral("ALTER TABLE LOGREGEL ADD COLUMN SENSOR%1 INTEGER").arg(kk),
+                QStringLiteral("ALTER TABLE LOGREGELCORRECTION ADD COLUMN SENSOR%1 INTEGER").arg(kk),
+                QStringLiteral("ALTER TABLE LOGREGELRUW ADD COLUMN SENSOR%1 INTEGER").arg(kk),
+                QStringLiteral("ALTER TABLE LOGREGELTOTAL ADD COLUMN SENSOR%1 INTEGER").arg(kk)};
+    }
 };
 
 class SqlServerDialect : public Dialect {
@@ -103,6 +128,10 @@ public:
     QString dayValue(const QDate& d) const override { return d.toString(QStringLiteral("yyMMdd")); }
     QString concat(const QStringList& p) const override { return QLatin1Char('(') + p.join(QStringLiteral(" + ")) + QLatin1Char(')'); }
     QString equalsIgnoringCase(const QString& c) const override { return QStringLiteral("%1 = ?").arg(c); }
+    QString equalsLoosely(const QString& c) const override
+    {
+        return QStringLiteral("LTRIM(RTRIM(%1)) = LTRIM(RTRIM(?))").arg(c);
+    }
     QString isFilled(const QString& c) const override { return QStringLiteral("(%1 <> '')").arg(c); }
     QString joinLocationHeaderRows() const override
     {
@@ -116,17 +145,30 @@ public:
     QString textType(int n) const override { return QStringLiteral("Varchar(%1)").arg(n); }
     QString memoType() const override { return QStringLiteral("Text"); }
     QString integerType() const override { return QStringLiteral("Int"); }
-    QString counterAdvance() const override
+    QString counterAdvance(int count) const override
     {
-        return QStringLiteral("UPDATE Volgnummers SET Volgnummer = COALESCE(Volgnummer, 1) + 1, LaatstGebruikt = ? "
-                              "OUTPUT inserted.Volgnummer WHERE Naam = ?");
+        return QStringLiteral("UPDATE Volgnummers SET Volgnummer = COALESCE(Volgnummer, 1) + %1, LaatstGebruikt = ? "
+                              "OUTPUT inserted.Volgnummer WHERE Naam = ?").arg(count);
     }
     QString timestampLiteralNow() const override { return QStringLiteral("GETDATE()"); }
-    QString counterInsert() const override
+    QString beginWrite() const override { return QStringLiteral("BEGIN TRANSACTION"); }
+    bool isUniqueViolation(const QSqlError& e) const override
     {
-        return QStringLiteral("INSERT INTO Volgnummers (Naam, Volgnummer, LaatstGebruikt) SELECT N.Naam, 2, N.T "
+        return e.nativeErrorCode() == QLatin1String("2627") || e.nativeErrorCode() == QLatin1String("2601");
+    }
+    QStringList addSensorColumn(const QString& kk) const override
+    {
+        return {QStringLiteral("Alter Table LogHistory Add SENSOR%1 DECIMAL(5, 3)").arg(kk),
+                QStringLiteral("Alter Table LOGREGEL Add  SENSOR%1 int").arg(kk),
+                QStringLiteral("Alter Table LOGREGELCORRECTION Add  SENSOR%1 int").arg(kk),
+                QStringLiteral("Alter Table LOGREGELRUW Add  SENSOR%1 int").arg(kk),
+                QStringLiteral("Alter Table LOGREGELTOTAL Add  SENSOR%1 int").arg(kk)};
+    }
+    QString counterInsert(int count) const override
+    {
+        return QStringLiteral("INSERT INTO Volgnummers (Naam, Volgnummer, LaatstGebruikt) SELECT N.Naam, %1, N.T "
                               "FROM (SELECT ? AS Naam, ? AS T) N WHERE NOT EXISTS "
-                              "(SELECT 1 FROM Volgnummers WITH (UPDLOCK, HOLDLOCK) WHERE Naam = N.Naam)");
+                              "(SELECT 1 FROM Volgnummers WITH (UPDLOCK, HOLDLOCK) WHERE Naam = N.Naam)").arg(count + 1);
     }
 };
 
@@ -148,18 +190,21 @@ public:
     QString memoType() const override { return QStringLiteral("CLOB"); }
     QString integerType() const override { return QStringLiteral("NUMBER(10)"); }
     // Oracle hands values back through RETURNING INTO only; the caller reads after updating.
-    QString counterAdvance() const override
+    QString counterAdvance(int count) const override
     {
-        return QStringLiteral("UPDATE Volgnummers SET Volgnummer = COALESCE(Volgnummer, 1) + 1, LaatstGebruikt = ? "
-                              "WHERE Naam = ?");
+        return QStringLiteral("UPDATE Volgnummers SET Volgnummer = COALESCE(Volgnummer, 1) + %1, LaatstGebruikt = ? "
+                              "WHERE Naam = ?").arg(count);
     }
     bool counterAdvanceReturnsValue() const override { return false; }
     QString timestampLiteralNow() const override { return QStringLiteral("SYSDATE"); }
-    QString counterInsert() const override
+    QString beginWrite() const override { return QStringLiteral("SET TRANSACTION READ WRITE"); }
+    bool isUniqueViolation(const QSqlError& e) const override { return e.nativeErrorCode().contains(QLatin1String("ORA-00001")); }
+    QStringList addSensorColumn(const QString&) const override { return {}; }
+    QString counterInsert(int count) const override
     {
-        return QStringLiteral("INSERT INTO Volgnummers (Naam, Volgnummer, LaatstGebruikt) SELECT N.Naam, 2, N.T "
+        return QStringLiteral("INSERT INTO Volgnummers (Naam, Volgnummer, LaatstGebruikt) SELECT N.Naam, %1, N.T "
                               "FROM (SELECT ? AS Naam, ? AS T FROM dual) N WHERE NOT EXISTS "
-                              "(SELECT 1 FROM Volgnummers WHERE Naam = N.Naam)");
+                              "(SELECT 1 FROM Volgnummers WHERE Naam = N.Naam)").arg(count + 1);
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -29,6 +30,11 @@ public:
     virtual QString concat(const QStringList& parts) const = 0;
     // Case-insensitive comparison "lhs = ?".
     virtual QString equalsIgnoringCase(const QString& column) const = 0;
+    // "column = ?" ignoring letter case and surrounding blanks on both sides.
+    virtual QString equalsLoosely(const QString& column) const
+    {
+        return QStringLiteral("upper(trim(%1)) = upper(trim(?))").arg(column);
+    }
     // Test that a text column holds something.
     virtual QString isFilled(const QString& column) const = 0;
     // "FROM LOKATIE ... LOGHEADER ... LOGREGEL" three-table join.
@@ -40,15 +46,24 @@ public:
     virtual QString memoType() const = 0;
     virtual QString integerType() const = 0;
     virtual QString sensorColumnType() const { return integerType(); }
-    // Draws the next counter value in one statement; binds (now, name). Returns the new stored value.
-    virtual QString counterAdvance() const = 0;
+    // Advances a counter by count in one statement; binds (now, name). Returns the new stored value.
+    virtual QString counterAdvance(int count) const = 0;
     virtual bool counterAdvanceReturnsValue() const { return true; }
-    // Creates a counter handing out 1 now; binds (name, now). Affects no row when it exists.
-    virtual QString counterInsert() const
+    // Creates a counter that hands out 1 … count now; binds (name, now). Affects no row when it exists.
+    virtual QString counterInsert(int count) const
     {
-        return QStringLiteral("INSERT INTO Volgnummers (Naam, Volgnummer, LaatstGebruikt) VALUES (?, 2, ?) "
-                              "ON CONFLICT (Naam) DO NOTHING");
+        return QStringLiteral("INSERT INTO Volgnummers (Naam, Volgnummer, LaatstGebruikt) VALUES (?, %1, ?) "
+                              "ON CONFLICT (Naam) DO NOTHING")
+            .arg(count + 1);
     }
+    // Opens a write transaction; the embedded engine takes its write lock at once so two
+    // processes queue instead of failing when one of them upgrades a read lock.
+    virtual QString beginWrite() const { return QStringLiteral("BEGIN"); }
+    // After a failed statement the whole transaction is unusable until rolled back (to a savepoint).
+    virtual bool failedStatementAbortsTransaction() const { return false; }
+    virtual bool isUniqueViolation(const QSqlError& e) const = 0;
+    // The statements that add sensor column kk ("66") to the five count tables; empty when not added.
+    virtual QStringList addSensorColumn(const QString& kk) const = 0;
     // An always-empty select used to learn the columns of a table.
     QString emptySelect(const QString& table) const { return QStringLiteral("Select * from %1 where (0=1)").arg(table); }
     // Value of a date-and-time column as stored.
