@@ -109,10 +109,10 @@ StartResult Main(AppContext& ctx, const QString& commandLine, StartUpScreens& sc
     // Unattended: the settings first, then the upgrade, whose result is not tested.
     Init_Instellingen(ctx);
     SetUpgrade(ctx);
-    note(QStringLiteral("connected to %1; settings loaded (%2 locations); the automatic screens are not part of this "
-                        "version, so the run ends here.")
-             .arg(ctx.DatabaseDisplayName)
-             .arg(ctx.locations.count));
+    if (ctx.runMode.AutoCall)
+        note(QStringLiteral("automatic calling of the loggers is not part of this version; no logger was called."));
+    if (ctx.runMode.AutoImport)
+        result.exitCode = screens.runAutomaticImport(ctx);
     return result;
 }
 

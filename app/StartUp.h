@@ -14,6 +14,8 @@ public:
     virtual void showSplash(AppContext& ctx) = 0;
     virtual void hideSplash() = 0;
     virtual DialogOutcome runDatabaseDialog(AppContext& ctx) = 0;
+    // The import screen in its unattended mode; returns the run's exit code.
+    virtual int runAutomaticImport(AppContext& ctx) = 0;
 };
 
 struct StartResult {
@@ -28,6 +30,8 @@ enum ExitCode {
     ExitStopped = 1,    // "Terug" in the database dialog
     ExitNoDatabase = 2, // no connection and nobody to ask for another database
     ExitFault = 3,      // an unexpected fault before the command line was read
+    ExitNoImportFolder = 4,
+    ExitImportFailed = 6,
 };
 
 // The program's single entry point after the toolkit is up.

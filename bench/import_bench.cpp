@@ -16,6 +16,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include "app/DatabaseConnection.h"
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -204,6 +207,42 @@ Run runNaive(AppContext& ctx, const QStringList& files, const QString& name)
     return r;
 }
 
+// The whole unattended run, as the scheduler starts it: zoderira /I over the files in the import
+// folder, with the check, the copies and the deletion on.
+Run runUnattended(const QString& folder, const QStringList& files, int locations, UiService& ui, Clock& clock)
+{
+    auto ctx = freshDatabase(folder, false, locations, ui, clock);
+    Run r{QStringLiteral("sqlite zoderira /I"), int(files.size()), 0, 0};
+    if (!ctx)
+        return r;
+    const QString import = folder + QStringLiteral("/Import");
+    QDir().mkpath(import);
+    for (const QString& f : files)
+        QFile::copy(f, QDir(import).filePath(QFileInfo(f).fileName()));
+    Setsysteemgegevens(*ctx, import, QStringLiteral("DATAIMPORTMAP"));
+    Setsysteemgegevens(*ctx, QStringLiteral("1"), QStringLiteral("QVZFILE_DELETE"));
+    Sql sql(*ctx);
+    QSqlQuery q = sql.query();
+    sql.exec(q, QStringLiteral("Update LOKATIE Set SubPath = 'loc' || ID, AnalyseSensors = '1111111111111111'"));
+    ctx->db().close();
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZODERIRA_HOME"), folder);
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    program.setProcessEnvironment(env);
+    QElapsedTimer t;
+    t.start();
+    program.start(QStringLiteral(ZOD_BINARY_DIR "/bin/zoderira"), {QStringLiteral("/I")});
+    program.waitForFinished(-1);
+    r.seconds = t.nsecsElapsed() / 1e9;
+    if (program.exitCode() != 0)
+        std::fprintf(stderr, "import_bench: zoderira /I ended with %d\n", program.exitCode());
+    ConnectDatabase(*ctx);
+    r.rows = rowCount(*ctx);
+    return r;
+}
+
 void print(const Run& r)
 {
     std::printf("%-22s files=%6d rows=%9lld seconds=%8.2f files_per_s=%9.1f rows_per_s=%10.0f\n", qPrintable(r.name),
@@ -251,7 +290,14 @@ int main(int argc, char* argv[])
     ui.askable = false;
     SystemClock clock;
     double ratioSqlite = 0, ratioPg = 0, speedup = 0, filesPerSecond = 0;
+    const bool unattendedOnly = args.contains(QStringLiteral("--unattended-only"));
     for (const bool pg : {false, true}) {
+        if (unattendedOnly) {
+            const Run bare = runImport(*freshDatabase(work + "/bare", false, locations, ui, clock), files, QStringLiteral("sqlite import"));
+            print(bare);
+            filesPerSecond = bare.filesPerSecond();
+            break;
+        }
         if (pg && !pgAvailable()) {
             std::printf("postgresql: no server named in ZOD_TEST_PG_*; skipped\n");
             continue;
@@ -281,5 +327,9 @@ int main(int argc, char* argv[])
     }
     std::printf("import: files_per_s=%.1f ratio_floor_sqlite=%.2f ratio_floor_pg=%.2f speedup_vs_naive=%.1f\n",
                 filesPerSecond, ratioSqlite, ratioPg, speedup);
+    const Run unattended = runUnattended(work + QStringLiteral("/unattended"), files, locations, ui, clock);
+    print(unattended);
+    std::printf("unattended: files_per_s=%.1f ratio_to_import=%.2f\n", unattended.filesPerSecond(),
+                filesPerSecond > 0 ? filesPerSecond / unattended.filesPerSecond() : 0.0);
     return 0;
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja >/dev/null
-ninja -C build import_bench >/dev/null
+ninja -C build import_bench zoderira >/dev/null
 pgdir=$(mktemp -d /tmp/zod-pg.XXXXXX)
 trap 'scripts/pg-test-server.sh stop "$pgdir"' EXIT
 eval "$(scripts/pg-test-server.sh start "$pgdir")"

@@ -7,6 +7,8 @@ namespace zod {
 class LoggerLink {
 public:
     static QString GetVersion();
+    // Time text of a duration for logs: hh:mm:ss.zzz
+    static QString FormatElapsed(qint64 milliseconds);
 };
 
 } // namespace zod

@@ -1,9 +1,10 @@
 #include "app/AppContext.h"
 #include "app/CreateDatabase.h"
 #include "app/StartUp.h"
-#include "app/screens/WidgetStartUpScreens.h"
+#include "main/MainScreens.h"
 #include "app/screens/WidgetUiService.h"
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
@@ -12,6 +13,17 @@
 #include <unistd.h>
 
 namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform warns about window hints it cannot honour; nobody can act on that.
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
 
 // Scheduled runs happen on machines without a display; nobody could answer a window there.
 bool noDisplay()
@@ -71,13 +83,27 @@ int createDatabase(zod::AppContext& ctx, const QStringList& args)
     return rc;
 }
 
+// Qt wants a private runtime folder; scheduled runs often have none.
+void ensureRuntimeDir()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QByteArray dir = QDir::tempPath().toLocal8Bit() + "/runtime-" + QByteArray::number(getuid());
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    QFile::setPermissions(QString::fromLocal8Bit(dir), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", dir);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    ensureRuntimeDir();
     const bool headless = noDisplay();
-    if (headless)
+    if (headless) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        previousHandler = qInstallMessageHandler(quietOffscreen);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZODerira"));
     QStringList args = QApplication::arguments();
@@ -94,7 +120,7 @@ int main(int argc, char* argv[])
     if (creating)
         return createDatabase(ctx, args);
 
-    zod::WidgetStartUpScreens screens;
+    zod::MainScreens screens;
     const zod::StartResult result = zod::Main(ctx, args.join(QLatin1Char(' ')), screens);
     if (result.road == zod::StartResult::Road::MainWindow)
         return QApplication::exec();

@@ -12,6 +12,8 @@ public:
     void showSplash(AppContext& ctx) override;
     void hideSplash() override;
     DialogOutcome runDatabaseDialog(AppContext& ctx) override;
+    // The frame alone has no import screen; the program's screens bring it.
+    int runAutomaticImport(AppContext&) override { return ExitDone; }
 
 private:
     QPointer<FrmSplash> splash_;

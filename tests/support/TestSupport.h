@@ -45,7 +45,14 @@ public:
         ++dialogs;
         return dialog ? dialog(ctx) : DialogOutcome::Stopped;
     }
+    int runAutomaticImport(AppContext& ctx) override
+    {
+        ++imports;
+        return autoImport ? autoImport(ctx) : 0;
+    }
     std::function<DialogOutcome(AppContext&)> dialog;
+    std::function<int(AppContext&)> autoImport;
+    int imports = 0;
     int splashShown = 0;
     int splashHidden = 0;
     int dialogs = 0;
