@@ -4,21 +4,11 @@
 #include "app/Cp1252.h"
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <cstdio>
 
 namespace zod {
 
 namespace {
-
-QString decodeConfig(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    return cp1252::decode(bytes);
-}
 
 void readValue(AppContext& ctx, const QString& key, const QString& value)
 {
@@ -44,7 +34,7 @@ bool ReadConfigFile(AppContext& ctx)
     QFile file(ctx.iniPath());
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    CommaItemReader items(decodeConfig(file.readAll()));
+    CommaItemReader items(cp1252::decodeUtf8OrCp1252(file.readAll()));
     file.close();
 
     const QString first = items.atEnd() ? QString() : items.next();

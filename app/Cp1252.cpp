@@ -1,4 +1,5 @@
 #include "app/Cp1252.h"
+#include <QStringDecoder>
 
 namespace zod::cp1252 {
 
@@ -22,6 +23,17 @@ QString decode(const QByteArray& bytes)
             d[i] = QChar(b);
     }
     return out;
+}
+
+QString decodeUtf8OrCp1252(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return decode(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
 }
 
 QByteArray encode(const QString& text)

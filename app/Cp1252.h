@@ -8,5 +8,8 @@ namespace zod::cp1252 {
 QString decode(const QByteArray& bytes);
 // Characters outside the code page become '?'.
 QByteArray encode(const QString& text);
+// Text files written by this program are UTF-8, older ones Windows-1252: valid UTF-8 is read
+// as such (without a byte-order mark), anything else as Windows-1252.
+QString decodeUtf8OrCp1252(const QByteArray& bytes);
 
 } // namespace zod::cp1252

@@ -2,23 +2,10 @@
 #include "app/Cp1252.h"
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 
 namespace zod {
 
 namespace {
-// Older files are Windows-1252; a file that is valid UTF-8 is read as such.
-QString decodeText(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return cp1252::decode(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
-}
-
 bool kindOf(const QString& line, int* kind)
 {
     bool ok = false;
@@ -43,7 +30,7 @@ bool readSessionLogFile(const QString& path, QString* header, std::vector<Sessio
         *error = path + QStringLiteral(": ") + file.errorString();
         return false;
     }
-    const QString text = decodeText(file.readAll());
+    const QString text = cp1252::decodeUtf8OrCp1252(file.readAll());
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString& line : lines) {
         if (line.endsWith(QLatin1Char('\r')))

@@ -1,4 +1,5 @@
 #include "comm/ConnectionLog.h"
+#include "comm/LocationLogFile.h"
 #include "comm/SessionLog.h"
 #include "tests/support/TestSupport.h"
 #include <QDir>
@@ -17,6 +18,7 @@ private slots:
     void connectionLinesAndReport();
     void connectionFileAndTrimming();
     void emptyCodeWritesTo999();
+    void logTabReadsTheLocationsFiles();
 };
 
 void TestLogs::sessionReportRepeatsLastReportedLine()
@@ -155,6 +157,28 @@ void TestLogs::emptyCodeWritesTo999()
     log.SetLog({}, ConnectionLog::File, fx.dir.path(), {});
     QVERIFY(QFile::exists(fx.path("QVZEVENT.999")));
     QCOMPARE(ConnectionLog::fileName("12"), QString("QVZEVENT.12"));
+}
+
+void TestLogs::logTabReadsTheLocationsFiles()
+{
+    test::Fixture fx;
+    AppContext& ctx = *fx.ctx;
+    ctx.settings.DATAPATH = fx.dir.path() + "/";
+    ctx.locations.count = 1;
+    ctx.locations.row(1).SubPath = "north";
+    ctx.locations.row(1).Code = "12";
+    QDir().mkpath(fx.path("north"));
+    ConnectionLog log(ctx);
+    log.SetLog({}, ConnectionLog::Start);
+    log.SetLog("Connected", ConnectionLog::Line);
+    log.SetLog({}, ConnectionLog::File, fx.path("north"), "12");
+    QVERIFY(readLocationLogFile(ctx, 1, LocationLogKind::Connectlog).contains("   Connected\r\n"));
+    fx.writeFile("north/EVENTLOG.12", "Door open \xe9");
+    QCOMPARE(readLocationLogFile(ctx, 1, LocationLogKind::EventLog), QString::fromUtf8("Door open é"));
+    // Missing files and rows outside the table read as nothing, without a word.
+    QCOMPARE(readLocationLogFile(ctx, 1, LocationLogKind::Event), QString());
+    QCOMPARE(readLocationLogFile(ctx, 2, LocationLogKind::Event), QString());
+    QVERIFY(fx.ui.shown.empty());
 }
 
 QTEST_GUILESS_MAIN(TestLogs)
