@@ -19,13 +19,18 @@ QLabel* label(QWidget* parent, const char* name, const QString& text)
 
 FrmSplash::FrmSplash(const QString& programName, const QString& version, const QString& linkVersion,
                      const QString& logoPath, QWidget* parent)
-    : QFrame(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool)
+    : QFrame(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::Tool)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(2);
     setAutoFillBackground(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // A dark ground, so the white name over its black shadow stands out.
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0x2b, 0x4a, 0x6f));
+    p.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
+    setPalette(p);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);
