@@ -269,14 +269,14 @@ int main(int argc, char* argv[])
     QStringList files;
     for (int l = 1; l <= locations; ++l) {
         for (int d = 0; d < days; ++d) {
-            DayFileSpec spec;
-            spec.code = QString::number(l);
-            spec.locationName = QStringLiteral("Demo location %1").arg(l);
-            spec.placeName = QStringLiteral("Demo town");
-            spec.day = QDate(2025, 1, 1).addDays(d);
-            spec.sensorSets = 8;
-            spec.seed = quint32(l * 1000 + d);
-            files << generateInto(data, spec);
+            DayFileSpec plan;
+            plan.code = QString::number(l);
+            plan.locationName = QStringLiteral("Demo location %1").arg(l);
+            plan.placeName = QStringLiteral("Demo town");
+            plan.day = QDate(2025, 1, 1).addDays(d);
+            plan.sensorSets = 8;
+            plan.seed = quint32(l * 1000 + d);
+            files << generateInto(data, plan);
         }
     }
     std::printf("generated %lld day files (%d locations x %d days, 15-minute slots, 16 sensors)\n",

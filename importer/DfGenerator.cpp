@@ -156,18 +156,18 @@ void appendTextLine(QByteArray& out, const QString& label, const std::vector<QSt
 
 } // namespace
 
-QByteArray generateDayFile(const DayFileSpec& spec)
+QByteArray generateDayFile(const DayFileSpec& plan)
 {
-    const int sets = std::clamp(spec.sensorSets, 1, (kDfMaxFields - 1) / 2);
+    const int sets = std::clamp(plan.sensorSets, 1, (kDfMaxFields - 1) / 2);
     const int channels = 2 * sets;
-    const int slot = std::clamp(spec.slotMinutes, 1, 1440);
-    const int start = minutesOf(spec.startTime, 0);
-    const int stop = minutesOf(spec.stopTime, 1439);
+    const int slot = std::clamp(plan.slotMinutes, 1, 1440);
+    const int start = minutesOf(plan.startTime, 0);
+    const int stop = minutesOf(plan.stopTime, 1439);
 
     // What belongs to the location stays the same every day; the rest varies per day.
-    const quint64 locationSeed = mix(spec.seed, hashText(spec.code));
+    const quint64 locationSeed = mix(plan.seed, hashText(plan.code));
     Rng place(locationSeed);
-    const quint64 daySeed = mix(locationSeed, static_cast<quint64>(spec.day.toJulianDay()));
+    const quint64 daySeed = mix(locationSeed, static_cast<quint64>(plan.day.toJulianDay()));
     Rng rng(daySeed);
     // Faults draw from their own stream, so a faulty file carries the same counts as the clean one.
     Rng faults(mix(daySeed, 0xFA17));
@@ -180,7 +180,7 @@ QByteArray generateDayFile(const DayFileSpec& spec)
 
     DayShape shape;
     double dayFactor = 1.0;
-    switch (spec.day.dayOfWeek()) {
+    switch (plan.day.dayOfWeek()) {
     case 1: dayFactor = 0.85; break;
     case 2: dayFactor = 0.9; break;
     case 3: dayFactor = 1.0; break;
@@ -209,7 +209,7 @@ QByteArray generateDayFile(const DayFileSpec& spec)
     // A channel that fell silent for a stretch of the day. Never the last channel alone, so the
     // gap shows as an empty field inside the record rather than a shorter record.
     int gapChannel = -1, gapFrom = 0, gapTo = 0, gapChannel2 = -1;
-    if (spec.emptyChannels && slotCount > 0) {
+    if (plan.emptyChannels && slotCount > 0) {
         gapChannel = channels > 1 ? faults.below(channels - 1) : 0;
         gapChannel2 = channels > 2 && faults.chance(0.5) ? faults.below(channels) : -1;
         gapFrom = faults.below(slotCount);
@@ -225,7 +225,7 @@ QByteArray generateDayFile(const DayFileSpec& spec)
         to.push_back(QStringLiteral("Winkel %1").arg(k));
         to.push_back(QStringLiteral("Straat"));
     }
-    if (spec.quotesInNames) {
+    if (plan.quotesInNames) {
         names[0] = QStringLiteral("Ingang \"Noord\", hoofdingang");
         names[1] = QStringLiteral("O'Neil's Caf\u00e9 uit");
         from[1] = QStringLiteral("'t Hoekje, \"achter\"");
@@ -234,11 +234,11 @@ QByteArray generateDayFile(const DayFileSpec& spec)
 
     QByteArray out;
     out.reserve(512 + slotCount * (10 + channels * 4));
-    const QString day = spec.day.toString(QStringLiteral("yy/MM/dd"));
+    const QString day = plan.day.toString(QStringLiteral("yy/MM/dd"));
 
-    if (spec.oddLines)
+    if (plan.oddLines)
         out += "\r\n   \r\n";
-    appendQuoted(out, spec.code);
+    appendQuoted(out, plan.code);
     for (const char* kind : {"TREND", "MONITOR", "Data"}) {
         out += ',';
         appendQuoted(out, QString::fromLatin1(kind));
@@ -246,16 +246,16 @@ QByteArray generateDayFile(const DayFileSpec& spec)
     out += ',';
     appendQuoted(out, day);
     out += ",\"\",";
-    appendQuoted(out, spec.locationName);
+    appendQuoted(out, plan.locationName);
     out += ',';
-    appendQuoted(out, spec.placeName);
+    appendQuoted(out, plan.placeName);
     out += "\r\n\r\n";
     appendTextLine(out, QStringLiteral("Sensor"), names);
     out += "\r\n";
     appendTextLine(out, QStringLiteral("Van"), from);
     appendTextLine(out, QStringLiteral("Naar"), to);
     out += "\r\n";
-    if (spec.oddLines)
+    if (plan.oddLines)
         appendTextLine(out, QStringLiteral("Tijd"), names);
 
     for (int s = 0; s < slotCount; ++s) {
@@ -275,12 +275,12 @@ QByteArray generateDayFile(const DayFileSpec& spec)
             const double w = (ch % 2 == 0) ? wIn : wOut;
             const int count = rng.poisson(daily[static_cast<size_t>(ch)] * w);
             const bool inGap = s >= gapFrom && s < gapTo && (ch == gapChannel || ch == gapChannel2);
-            if (inGap || (spec.emptyChannels && faults.chance(0.01)))
+            if (inGap || (plan.emptyChannels && faults.chance(0.01)))
                 continue;
             appendNumber(out, count);
         }
         out += "\r\n";
-        if (spec.oddLines) {
+        if (plan.oddLines) {
             if (faults.chance(0.04))
                 out += "\r\n";
             if (faults.chance(0.03))
@@ -289,17 +289,17 @@ QByteArray generateDayFile(const DayFileSpec& spec)
                 appendTextLine(out, QStringLiteral("Tijd"), names);
         }
     }
-    if (spec.oddLines)
+    if (plan.oddLines)
         out += " \r\n\r\n";
     return out;
 }
 
-QString generateInto(const QString& folder, const DayFileSpec& spec, QString* error)
+QString generateInto(const QString& folder, const DayFileSpec& plan, QString* error)
 {
     // A plain write: QSaveFile's flush to disk per file would make a year of files take
     // many times longer, and a generated file is easily made again.
-    const QString path = QDir(folder).filePath(dfFileName(spec.code, spec.day));
-    const QByteArray bytes = generateDayFile(spec);
+    const QString path = QDir(folder).filePath(dfFileName(plan.code, plan.day));
+    const QByteArray bytes = generateDayFile(plan);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (error)

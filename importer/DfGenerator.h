@@ -25,10 +25,10 @@ struct DayFileSpec {
 // The file as the logger writes it: CR LF, Windows-1252. The counts follow a shop-like day
 // (quiet at night, peaks late morning and mid-afternoon, busier Saturdays, quiet Sundays),
 // with about as many out as in per sensor set. The same DayFileSpec always gives the same bytes.
-QByteArray generateDayFile(const DayFileSpec& spec);
+QByteArray generateDayFile(const DayFileSpec& plan);
 
 // Writes the file under its day-file name in folder; returns its path, or empty text
 // (and *error) when it could not be written.
-QString generateInto(const QString& folder, const DayFileSpec& spec, QString* error = nullptr);
+QString generateInto(const QString& folder, const DayFileSpec& plan, QString* error = nullptr);
 
 } // namespace zod

@@ -46,12 +46,12 @@ QStringList linesOf(const QByteArray& bytes)
 
 DayFileSpec demoSpec()
 {
-    DayFileSpec spec;
-    spec.code = QStringLiteral("7");
-    spec.locationName = QStringLiteral("Demo location 7");
-    spec.placeName = QStringLiteral("Demo town");
-    spec.day = QDate(2011, 3, 24);
-    return spec;
+    DayFileSpec plan;
+    plan.code = QStringLiteral("7");
+    plan.locationName = QStringLiteral("Demo location 7");
+    plan.placeName = QStringLiteral("Demo town");
+    plan.day = QDate(2011, 3, 24);
+    return plan;
 }
 
 QString hhmm(int minutes)
@@ -507,17 +507,17 @@ void TestDfFile::writerMissingFolder()
 
 void TestDfFile::generatorDeterministic()
 {
-    DayFileSpec spec = demoSpec();
-    const QByteArray first = generateDayFile(spec);
-    QCOMPARE(generateDayFile(spec), first);
-    spec.seed = 2;
-    QVERIFY(generateDayFile(spec) != first);
-    spec = demoSpec();
-    spec.day = spec.day.addDays(1);
-    QVERIFY(generateDayFile(spec) != first);
-    spec = demoSpec();
-    spec.code = "8";
-    QVERIFY(generateDayFile(spec) != first);
+    DayFileSpec plan = demoSpec();
+    const QByteArray first = generateDayFile(plan);
+    QCOMPARE(generateDayFile(plan), first);
+    plan.seed = 2;
+    QVERIFY(generateDayFile(plan) != first);
+    plan = demoSpec();
+    plan.day = plan.day.addDays(1);
+    QVERIFY(generateDayFile(plan) != first);
+    plan = demoSpec();
+    plan.code = "8";
+    QVERIFY(generateDayFile(plan) != first);
 }
 
 void TestDfFile::generatorParses_data()
@@ -542,12 +542,12 @@ void TestDfFile::generatorParses()
     QFETCH(QString, start);
     QFETCH(QString, stop);
     QFETCH(int, records);
-    DayFileSpec spec = demoSpec();
-    spec.slotMinutes = slot;
-    spec.sensorSets = sets;
-    spec.startTime = start;
-    spec.stopTime = stop;
-    const QByteArray bytes = generateDayFile(spec);
+    DayFileSpec plan = demoSpec();
+    plan.slotMinutes = slot;
+    plan.sensorSets = sets;
+    plan.startTime = start;
+    plan.stopTime = stop;
+    const QByteArray bytes = generateDayFile(plan);
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
     QCOMPARE(bytes.count('\r'), bytes.count("\r\n"));
@@ -557,11 +557,11 @@ void TestDfFile::generatorParses()
     QCOMPARE(lines.size(), 4 + records);
     SplitFields s;
     QVERIFY(SplitRegel(lines[0], s) >= 7);
-    QCOMPARE(s[0], spec.code);
+    QCOMPARE(s[0], plan.code);
     QVERIFY(isTrendMonitor(s));
-    QCOMPARE(dfDayFromField(s[4]), spec.day);
-    QCOMPARE(s[6], spec.locationName);
-    QCOMPARE(s[7], spec.placeName);
+    QCOMPARE(dfDayFromField(s[4]), plan.day);
+    QCOMPARE(s[6], plan.locationName);
+    QCOMPARE(s[7], plan.placeName);
     for (int k = 1; k <= 3; ++k)
         QCOMPARE(SplitRegel(lines[k], s), 2 * sets);
 
@@ -583,13 +583,13 @@ void TestDfFile::generatorParses()
 void TestDfFile::generatorDayShape()
 {
     // A week from Monday 21 March 2011, set by set and hour by hour.
-    DayFileSpec spec = demoSpec();
-    spec.slotMinutes = 60;
-    spec.sensorSets = 4;
+    DayFileSpec plan = demoSpec();
+    plan.slotMinutes = 60;
+    plan.sensorSets = 4;
     std::vector<qint64> dayTotal(8, 0), hourTotal(24, 0), in(4, 0), out(4, 0);
     for (int d = 1; d <= 7; ++d) {
-        spec.day = QDate(2011, 3, 20 + d);
-        const auto rows = countsOf(generateDayFile(spec));
+        plan.day = QDate(2011, 3, 20 + d);
+        const auto rows = countsOf(generateDayFile(plan));
         QCOMPARE(rows.size(), size_t(24));
         for (size_t h = 0; h < rows.size(); ++h) {
             for (size_t ch = 0; ch < rows[h].size(); ++ch) {
@@ -618,9 +618,9 @@ void TestDfFile::generatorFaults()
     const int channels = 2 * plain.sensorSets;
     for (quint32 seed = 1; seed <= 5; ++seed) {
         plain.seed = seed;
-        DayFileSpec spec = plain;
-        spec.emptyChannels = true;
-        const QStringList lines = linesOf(generateDayFile(spec));
+        DayFileSpec plan = plain;
+        plan.emptyChannels = true;
+        const QStringList lines = linesOf(generateDayFile(plan));
         QCOMPARE(lines.size(), 4 + 96);
         SplitFields s;
         int gaps = 0;
@@ -633,9 +633,9 @@ void TestDfFile::generatorFaults()
         }
         QVERIFY2(gaps > 0, "some channels give no value");
 
-        spec = plain;
-        spec.oddLines = true;
-        const QByteArray odd = generateDayFile(spec);
+        plan = plain;
+        plan.oddLines = true;
+        const QByteArray odd = generateDayFile(plan);
         QVERIFY(odd.startsWith("\r\n"));
         QVERIFY(odd.contains("\r\n  \r\n") || odd.contains("\r\n\r\n\r\n"));
         QVERIFY(odd.contains("\"Tijd\""));
@@ -650,9 +650,9 @@ void TestDfFile::generatorFaults()
         QCOMPARE(records, 96);
         QVERIFY(countsOf(odd) == countsOf(generateDayFile(plain)));
 
-        spec = plain;
-        spec.quotesInNames = true;
-        const QByteArray quoted = generateDayFile(spec);
+        plan = plain;
+        plan.quotesInNames = true;
+        const QByteArray quoted = generateDayFile(plan);
         QVERIFY(quoted.contains("O'Neil"));
         QVERIFY(quoted.contains("\"\"Noord\"\","));
         QVERIFY(quoted.contains("Caf\xE9"));
@@ -671,14 +671,14 @@ void TestDfFile::generatorFaults()
 void TestDfFile::generateIntoNamesFile()
 {
     QTemporaryDir dir;
-    DayFileSpec spec = demoSpec();
+    DayFileSpec plan = demoSpec();
     QString error;
-    const QString path = generateInto(dir.path(), spec, &error);
+    const QString path = generateInto(dir.path(), plan, &error);
     QCOMPARE(QFileInfo(path).fileName(), QString("DF110324.007"));
-    QCOMPARE(readBytes(path), generateDayFile(spec));
+    QCOMPARE(readBytes(path), generateDayFile(plan));
     QCOMPARE(locationCodeFromPath(path), QString("007"));
 
-    QVERIFY(generateInto(dir.filePath("missing"), spec, &error).isEmpty());
+    QVERIFY(generateInto(dir.filePath("missing"), plan, &error).isEmpty());
     QVERIFY(!error.isEmpty());
 }
 

@@ -11,21 +11,8 @@ using namespace zod;
 
 namespace {
 
-bool exec(AppContext& ctx, const QString& sql, const QVariantList& binds = {})
-{
-    Sql s(ctx);
-    QSqlQuery q = s.query();
-    Fault f;
-    const bool ok = s.exec(q, sql, binds, &f);
-    if (!ok)
-        qWarning("%s in %s", qPrintable(f.text), qPrintable(sql));
-    return ok;
-}
-QVariant value(AppContext& ctx, const QString& sql, const QVariantList& binds = {})
-{
-    const auto v = Sql(ctx).scalar(sql, binds);
-    return v ? *v : QVariant();
-}
+using test::exec;
+using test::value;
 long long count(AppContext& ctx, const QString& table)
 {
     return value(ctx, QString("Select count(*) from %1").arg(table)).toLongLong();
@@ -98,6 +85,8 @@ private slots:
     void headerOnlyFile();
     void badRecordIsSkippedAlone_data() { test::addEngineColumn(); }
     void badRecordIsSkippedAlone();
+    void laterRecordWiderThanTheTablesFailsAlone_data() { test::addEngineColumn(); }
+    void laterRecordWiderThanTheTablesFailsAlone();
     void badFiles_data();
     void badFiles();
     void headerWithoutLineFeedIsAHeaderOnlyDay();
@@ -327,6 +316,25 @@ void TestImport::badRecordIsSkippedAlone()
     QCOMPARE(value(ctx, "Select SENSOR01 from LOGREGELTOTAL").toInt(), 9);
 }
 
+void TestImport::laterRecordWiderThanTheTablesFailsAlone()
+{
+    QFETCH(int, engine);
+    ImportFixture f{Engine(engine)};
+    QVERIFY2(f.db.ok(), qPrintable(f.db.message()));
+    AppContext& ctx = f.ctx();
+    // Only the first record decides about new columns; a later one with 70 fields cannot be stored.
+    QStringList wide;
+    for (int i = 1; i <= 70; ++i)
+        wide << "1";
+    QStringList records = kRecords;
+    records.insert(2, "\"10:30\"," + wide.join(','));
+    Importer importer(ctx);
+    QCOMPARE(importer.ImportFile(f.write("DF.007", dayFile("24/03/15", records)), false, false), 1);
+    QCOMPARE(count(ctx, "LOGREGEL"), 4LL);
+    QCOMPARE(value(ctx, "Select count(*) from Error_Meldingen Where Module1 = 'Module Import'").toInt(), 1);
+    QCOMPARE(importer.sensorColumns(), 65);
+}
+
 void TestImport::badFiles_data()
 {
     QTest::addColumn<QString>("name");
@@ -420,16 +428,16 @@ void TestImport::generatedFilesImport()
     ImportFixture f{Engine::SQLite};
     QVERIFY2(f.db.ok(), qPrintable(f.db.message()));
     AppContext& ctx = f.ctx();
-    DayFileSpec spec;
-    spec.code = "7";
-    spec.locationName = "Shop";
-    spec.placeName = "Town";
-    spec.sensorSets = 2;
-    spec.day = QDate(2024, 3, 15);
-    spec.emptyChannels = true;
-    spec.oddLines = true;
-    spec.quotesInNames = true;
-    const QString path = generateInto(f.fx.dir.path(), spec);
+    DayFileSpec plan;
+    plan.code = "7";
+    plan.locationName = "Shop";
+    plan.placeName = "Town";
+    plan.sensorSets = 2;
+    plan.day = QDate(2024, 3, 15);
+    plan.emptyChannels = true;
+    plan.oddLines = true;
+    plan.quotesInNames = true;
+    const QString path = generateInto(f.fx.dir.path(), plan);
     Importer importer(ctx);
     QCOMPARE(importer.ImportFile(path, false, false), 1);
     QCOMPARE(count(ctx, "LOGREGEL"), 96LL);

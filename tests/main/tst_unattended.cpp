@@ -53,13 +53,13 @@ struct Installation {
         QDir().mkpath(fx.path("Import"));
         for (int l = 1; l <= 3; ++l) {
             for (int d = 0; d < 4; ++d) {
-                DayFileSpec spec;
-                spec.code = QString::number(l);
-                spec.locationName = QString("Demo location %1").arg(l);
-                spec.placeName = "Demo town";
-                spec.sensorSets = 2;
-                spec.day = QDate(2026, 3, 1).addDays(d);
-                generateInto(fx.path("Import"), spec);
+                DayFileSpec plan;
+                plan.code = QString::number(l);
+                plan.locationName = QString("Demo location %1").arg(l);
+                plan.placeName = "Demo town";
+                plan.sensorSets = 2;
+                plan.day = QDate(2026, 3, 1).addDays(d);
+                generateInto(fx.path("Import"), plan);
             }
         }
         fx.ctx->db().close(); // the program gets the database to itself

@@ -9,16 +9,7 @@
 using namespace zod;
 
 namespace {
-bool exec(AppContext& ctx, const QString& sql, const QVariantList& binds = {})
-{
-    Sql s(ctx);
-    QSqlQuery q = s.query();
-    Fault f;
-    const bool ok = s.exec(q, sql, binds, &f);
-    if (!ok)
-        qWarning("%s in %s", qPrintable(f.text), qPrintable(sql));
-    return ok;
-}
+using test::exec;
 void addLocation(AppContext& ctx, int id, const QVariant& naam, const QVariant& lokatie, const QString& blocked = "0",
                  const QVariantMap& more = {})
 {

@@ -1,5 +1,6 @@
 #include "tests/support/TestSupport.h"
 #include "app/CreateDatabase.h"
+#include "store/Sql.h"
 #include <QFile>
 #include <QTest>
 #include <QSqlDatabase>
@@ -128,6 +129,23 @@ void addEngineColumn()
     QTest::addColumn<int>("engine");
     QTest::newRow("sqlite") << int(Engine::SQLite);
     QTest::newRow("postgresql") << int(Engine::PostgreSQL);
+}
+
+bool exec(AppContext& ctx, const QString& sql, const QVariantList& binds)
+{
+    Sql s(ctx);
+    QSqlQuery q = s.query();
+    Fault f;
+    const bool ok = s.exec(q, sql, binds, &f);
+    if (!ok)
+        qWarning("%s in %s", qPrintable(f.text), qPrintable(sql));
+    return ok;
+}
+
+QVariant value(AppContext& ctx, const QString& sql, const QVariantList& binds)
+{
+    const auto v = Sql(ctx).scalar(sql, binds);
+    return v ? *v : QVariant();
 }
 
 QString sourceDir()

@@ -60,6 +60,11 @@ public:
 
 QString sourceDir();
 
+// A statement with bound values on the context's connection; a failure is printed.
+bool exec(AppContext& ctx, const QString& sql, const QVariantList& binds = {});
+// The first column of the first row, or an invalid value.
+QVariant value(AppContext& ctx, const QString& sql, const QVariantList& binds = {});
+
 // A new installation database on the given engine, created by the program's own command,
 // with the fixture's context connected to it. Dropped again at the end (PostgreSQL).
 class TestDatabase {

@@ -30,15 +30,15 @@ bool intOption(const QCommandLineParser& p, const QString& name, int lo, int hi,
 }
 
 // A fixed share of the files gets each fault, chosen by location and day so reruns match.
-void pickFaults(DayFileSpec& spec, int location, int dayIndex, quint32 seed)
+void pickFaults(DayFileSpec& plan, int location, int dayIndex, quint32 seed)
 {
     quint32 h = seed * 2654435761u ^ static_cast<quint32>(location) * 40503u ^ static_cast<quint32>(dayIndex) * 69069u;
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
     h ^= h >> 12;
-    spec.emptyChannels = h % 5 == 0;
-    spec.oddLines = (h >> 8) % 5 == 0;
-    spec.quotesInNames = (h >> 16) % 7 == 0;
+    plan.emptyChannels = h % 5 == 0;
+    plan.oddLines = (h >> 8) % 5 == 0;
+    plan.quotesInNames = (h >> 16) % 7 == 0;
 }
 } // namespace
 
@@ -88,20 +88,20 @@ int main(int argc, char* argv[])
     QElapsedTimer timer;
     timer.start();
     qint64 written = 0;
-    DayFileSpec spec;
-    spec.placeName = QStringLiteral("Demo town");
-    spec.slotMinutes = slot;
-    spec.sensorSets = sets;
-    spec.seed = static_cast<quint32>(seed);
+    DayFileSpec plan;
+    plan.placeName = QStringLiteral("Demo town");
+    plan.slotMinutes = slot;
+    plan.sensorSets = sets;
+    plan.seed = static_cast<quint32>(seed);
     for (int loc = 1; loc <= locations; ++loc) {
-        spec.code = QString::number(loc);
-        spec.locationName = QStringLiteral("Demo location %1").arg(loc);
+        plan.code = QString::number(loc);
+        plan.locationName = QStringLiteral("Demo location %1").arg(loc);
         for (int d = 0; d < days; ++d) {
-            spec.day = first.addDays(d);
+            plan.day = first.addDays(d);
             if (p.isSet("faults"))
-                pickFaults(spec, loc, d, spec.seed);
+                pickFaults(plan, loc, d, plan.seed);
             QString error;
-            if (generateInto(out, spec, &error).isEmpty())
+            if (generateInto(out, plan, &error).isEmpty())
                 return fail(QStringLiteral("%1 files written; then: %2").arg(written).arg(error));
             ++written;
         }

@@ -20,17 +20,8 @@ using namespace zod;
 
 namespace {
 
-bool exec(AppContext& ctx, const QString& sql, const QVariantList& binds = {})
-{
-    Sql s(ctx);
-    QSqlQuery q = s.query();
-    return s.exec(q, sql, binds);
-}
-QVariant value(AppContext& ctx, const QString& sql, const QVariantList& binds = {})
-{
-    const auto v = Sql(ctx).scalar(sql, binds);
-    return v ? *v : QVariant();
-}
+using test::exec;
+using test::value;
 
 QByteArray dayFile(const QString& code, const QString& name, const QString& place)
 {
