@@ -1,4 +1,5 @@
 #include "app/LanguageTables.h"
+#include "app/screens/FieldTransfer.h"
 #include "app/screens/FrmErrorLijst.h"
 #include "app/screens/ScreenTexts.h"
 #include "store/Sql.h"
@@ -57,6 +58,7 @@ private slots:
     void lowerCaseScreenSetsOnlyTheCaption();
     void columnOutOfRangeEndsWithOneReport();
     void errorListNewestDayFirst();
+    void fieldTransfer();
 };
 
 void TestScreenTexts::appliesCaptionsAndHeaders()
@@ -122,6 +124,19 @@ void TestScreenTexts::errorListNewestDayFirst()
     days->setCurrentIndex(1);
     QCOMPARE(model->rowCount(), 1);
     QVERIFY(fx.ui.shown.empty());
+}
+
+void TestScreenTexts::fieldTransfer()
+{
+    QLineEdit box;
+    ShowField(&box, QVariant(QMetaType(QMetaType::QString)));
+    QCOMPARE(box.text(), QString());
+    ShowField(&box, QVariant(42));
+    QCOMPARE(box.text(), QString("42"));
+    box.setText("   ");
+    QVERIFY(StoreControl(&box).isNull());
+    box.setText(" Hal ");
+    QCOMPARE(StoreControl(&box).toString(), QString(" Hal "));
 }
 
 QTEST_MAIN(TestScreenTexts)
