@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
+#include <cstdio>
+#include <unistd.h>
 
 namespace zod {
 
@@ -29,14 +31,23 @@ bool copyInto(const QString& source, const QString& folder, QString* error)
     if (samePath(source, target))
         return true;
     const QString part = target + QStringLiteral(".part");
-    QFile::remove(part);
     QFile in(source);
-    if (!in.copy(part)) {
-        *error = QStringLiteral("%1 -> %2: %3").arg(source, folder, in.errorString());
+    QFile out(part);
+    // No flush to disk per copy: the run syncs once before it deletes any original.
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *error = QStringLiteral("%1 -> %2: %3").arg(source, folder, in.isOpen() ? out.errorString() : in.errorString());
         return false;
     }
-    QFile::remove(target);
-    if (!QFile::rename(part, target)) {
+    const QByteArray bytes = in.readAll();
+    if (out.write(bytes) != bytes.size() || !out.flush()) {
+        *error = QStringLiteral("%1 -> %2: %3").arg(source, folder, out.errorString());
+        out.close();
+        QFile::remove(part);
+        return false;
+    }
+    out.close();
+    // rename() replaces an older copy in one step; QFile::rename refuses an existing target.
+    if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(part);
         *error = QStringLiteral("%1 cannot be written").arg(target);
         return false;
@@ -114,12 +125,14 @@ ImportRun::Outcome ImportRun::run(const QString& folder, const QStringList& file
                 yield();
         }
     } catch (const RunFault& f) {
+        deleteFiledFiles(); // the files before the fault were filed away completely
         ctx_.ui.setBusy(false);
         ctx_.errors.fault(75, QString::fromLocal8Bit(f.what()), QStringLiteral("FrmImport"), QStringLiteral("CmdStart_Click"));
         if (filesProgress)
             filesProgress(0, total);
         return Outcome::Failed;
     }
+    deleteFiledFiles();
     if (options.analyse) {
         sessionLog.SetSessionLog(QStringLiteral("0  Import analyse ready"), SessionLog::Line);
         sessionLog.SetSessionLog(QString(), SessionLog::File);
@@ -163,9 +176,22 @@ void ImportRun::fileAway(const QString& folder, const QString& name, int result,
             throw RunFault((error.isEmpty() ? s.DATATEMPMAP + QStringLiteral(" not found!") : error).toStdString());
         ++copies;
     }
-    // Only a file whose counts are in the database and that exists somewhere else goes.
+    // Only a file whose counts are in the database and that exists somewhere else goes, and only
+    // once its copies are on disk.
     if (options.deleteFiles && !samePath(path, backup + name) && (result == 1 || result == 2) && copies > 0)
+        toDelete_ << path;
+    if (toDelete_.size() >= 256)
+        deleteFiledFiles();
+}
+
+void ImportRun::deleteFiledFiles()
+{
+    if (toDelete_.isEmpty())
+        return;
+    ::sync();
+    for (const QString& path : std::as_const(toDelete_))
         QFile::remove(path);
+    toDelete_.clear();
 }
 
 } // namespace zod

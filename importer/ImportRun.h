@@ -44,6 +44,8 @@ public:
 
 private:
     void fileAway(const QString& folder, const QString& fileName, int result, const ImportRunOptions& options);
+    void deleteFiledFiles();
+    QStringList toDelete_;
 
     AppContext& ctx_;
     Importer importer_;

@@ -213,6 +213,8 @@ Importer::Step Importer::runTransaction(const QStringList& lines, bool showProgr
         QSqlQuery r(db);
         r.exec(QStringLiteral("ROLLBACK"));
         rowIds_.clear();
+        newRows_.clear();
+        newRowIndex_.clear();
         namesLoaded_ = false;
     };
     const int n = int(lines.size()) - 1;
@@ -280,12 +282,24 @@ Importer::Step Importer::runTransaction(const QStringList& lines, bool showProgr
             SetSensorTelling(fields, overwrite, careful);
             progress(showProgress, k);
         }
+        flushNewRows();
         copyRawRows(headerId, careful);
         if (!dayTotals(headerId, last, careful) && callbacks.connectionLog)
             callbacks.connectionLog(QStringLiteral("Write Daytotal error"));
     } catch (const Abort&) {
         rollback();
         return Step::Careful;
+    }
+    // A spoilt transaction would "commit" as a rollback without a word: ask first.
+    if (ctx_.dialect()->failedStatementAbortsTransaction()) {
+        QSqlQuery alive(db);
+        if (!alive.exec(QStringLiteral("SELECT 1"))) {
+            const Fault f = Fault::fromSql(alive.lastError());
+            rollback();
+            ctx_.errors.fault(f, kModule, QStringLiteral("ImportFile"));
+            *result = ImportFailed;
+            return Step::Done;
+        }
     }
     QSqlQuery commit(db);
     if (!commit.exec(QStringLiteral("COMMIT"))) {
@@ -464,11 +478,39 @@ void Importer::SetSensorTelling(const SplitFields& record, bool overwrite, bool 
             return;
         }
     }
+    const auto pending = newRowIndex_.constFind(time);
+    if (pending != newRowIndex_.constEnd()) {
+        // The same slot twice in one file: the later record counts as rewriting the row.
+        if (overwrite) {
+            NewRow& row = newRows_[*pending];
+            row.corrected = corrected;
+            if (row.counts.size() < counts.size())
+                row.counts.resize(counts.size(), nullInt());
+            for (int i = 1; i <= sensors; ++i)
+                if (!counts[std::size_t(i)].isNull())
+                    row.counts[std::size_t(i)] = counts[std::size_t(i)];
+        }
+        return;
+    }
     const auto existing = rowIds_.constFind(time);
     Fault fault;
+    if (existing == rowIds_.constEnd() && !careful && ctx_.dialect()->multiRowInsert()) {
+        if (nextRowId_ > lastRowId_) {
+            report(Fault{1, QStringLiteral("no key left for %1").arg(time)}, procedure, careful);
+            return;
+        }
+        newRowIndex_.insert(time, newRows_.size());
+        newRows_.push_back({nextRowId_++, time, corrected, std::move(counts)});
+        return;
+    }
     if (existing == rowIds_.constEnd()) {
         if (nextRowId_ > lastRowId_) {
             report(Fault{1, QStringLiteral("no key left for %1").arg(time)}, procedure, careful);
+            return;
+        }
+        // The savepoint comes first: preparing a statement on a missing column already fails.
+        if (!savepoint(careful, "slot")) {
+            report(Fault{1, QStringLiteral("savepoint")}, procedure, careful);
             return;
         }
         QSqlQuery& q = statement(insertRow_, sensors, [sensors] {
@@ -486,7 +528,7 @@ void Importer::SetSensorTelling(const SplitFields& record, bool overwrite, bool 
         q.bindValue(4, now_);
         for (int i = 1; i <= sensors; ++i)
             q.bindValue(4 + i, counts[std::size_t(i)]);
-        if (!savepoint(careful, "slot") || !exec(q, &fault)) {
+        if (!exec(q, &fault)) {
             release(careful, "slot", false);
             report(fault, procedure, careful);
             return;
@@ -498,6 +540,10 @@ void Importer::SetSensorTelling(const SplitFields& record, bool overwrite, bool 
     }
     if (!overwrite)
         return;
+    if (!savepoint(careful, "slot")) {
+        report(Fault{1, QStringLiteral("savepoint")}, procedure, careful);
+        return;
+    }
     QSqlQuery& q = statement(updateRow_, sensors, [sensors] {
         QString sets = QStringLiteral("Cor_Tijd = ?, DatumGewijzigd = ?");
         for (int i = 1; i <= sensors; ++i)
@@ -513,12 +559,70 @@ void Importer::SetSensorTelling(const SplitFields& record, bool overwrite, bool 
         q.bindValue(1 + i, corrected ? nullInt() : counts[std::size_t(i)]);
     }
     q.bindValue(2 + sensors, *existing);
-    if (!savepoint(careful, "slot") || !exec(q, &fault)) {
+    if (!exec(q, &fault)) {
         release(careful, "slot", false);
         report(fault, procedure, careful);
         return;
     }
     release(careful, "slot", true);
+}
+
+void Importer::flushNewRows()
+{
+    if (newRows_.empty())
+        return;
+    // Rows are grouped by their number of sensors; each group goes in as few statements as
+    // the engine's limit on bound values allows.
+    std::map<int, std::vector<const NewRow*>> groups;
+    for (const NewRow& r : newRows_)
+        groups[int(r.counts.size()) - 1].push_back(&r);
+    const bool guarded = ctx_.dialect()->failedStatementAbortsTransaction();
+    for (const auto& [sensors, rows] : groups) {
+        const int perRow = sensors + 5;
+        const int chunk = std::max(1, ctx_.dialect()->maxBindValues() / perRow);
+        for (std::size_t start = 0; start < rows.size(); start += std::size_t(chunk)) {
+            const int n = int(std::min<std::size_t>(std::size_t(chunk), rows.size() - start));
+            const long long key = (long long)sensors * 100000 + n;
+            // The savepoint comes first: preparing on a missing column already fails.
+            QSqlQuery sp(ctx_.db());
+            if (guarded)
+                sp.exec(QStringLiteral("SAVEPOINT rows"));
+            auto it = insertRows_.find(key);
+            if (it == insertRows_.end()) {
+                QString cols = QStringLiteral("ID, LOGHEADER_ID, Tijd, Cor_Tijd, DatumGewijzigd");
+                for (int i = 1; i <= sensors; ++i)
+                    cols += QStringLiteral(", ") + sensorColumn(i);
+                const QString one = QLatin1Char('(') + QStringList(perRow, QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+                auto q = std::make_unique<QSqlQuery>(ctx_.db());
+                q->prepare(QStringLiteral("Insert into LOGREGEL (%1) Values %2").arg(cols, QStringList(n, one).join(QLatin1Char(','))));
+                it = insertRows_.emplace(key, std::move(q)).first;
+            }
+            QSqlQuery& q = *it->second;
+            int b = 0;
+            for (int r = 0; r < n; ++r) {
+                const NewRow& row = *rows[start + std::size_t(r)];
+                q.bindValue(b++, row.id);
+                q.bindValue(b++, ctx_.import.currentHeaderId);
+                q.bindValue(b++, row.time);
+                q.bindValue(b++, row.corrected);
+                q.bindValue(b++, now_);
+                for (int i = 1; i <= sensors; ++i)
+                    q.bindValue(b++, row.counts[std::size_t(i)]);
+            }
+            if (!q.exec()) {
+                // Some slot cannot be stored: the file is done again slot by slot, so only that one is lost.
+                if (guarded)
+                    sp.exec(QStringLiteral("ROLLBACK TO SAVEPOINT rows"));
+                throw Abort{};
+            }
+            if (guarded)
+                sp.exec(QStringLiteral("RELEASE SAVEPOINT rows"));
+        }
+    }
+    for (const NewRow& r : newRows_)
+        rowIds_.insert(r.time, r.id);
+    newRows_.clear();
+    newRowIndex_.clear();
 }
 
 void Importer::copyRawRows(long long headerId, bool careful)
@@ -584,6 +688,7 @@ void Importer::SetTotalcolumns(int last)
     // The statements prepared for the old column set are dropped and the count read again.
     insertRow_.clear();
     updateRow_.clear();
+    insertRows_.clear();
     columns_ = -1;
     sensorColumns();
     if (callbacks.memo)

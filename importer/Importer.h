@@ -54,6 +54,7 @@ private:
     void loadCorrectionFlags(long long headerId);
     void SetSensorNaam(const SplitFields& line, int kind, bool careful);
     void SetSensorTelling(const SplitFields& record, bool overwrite, bool careful);
+    void flushNewRows();
     void copyRawRows(long long headerId, bool careful);
     bool dayTotals(long long headerId, int last, bool careful);
 
@@ -72,6 +73,16 @@ private:
     long long nextRowId_ = 0;
     long long lastRowId_ = -1;
     QHash<QString, long long> rowIds_; // slot time -> LOGREGEL.ID of the current day
+    // New slot rows of the file, inserted together: one statement instead of one per slot.
+    struct NewRow {
+        long long id;
+        QString time;
+        QString corrected;
+        std::vector<QVariant> counts; // index 1.. = sensor
+    };
+    std::vector<NewRow> newRows_;
+    QHash<QString, std::size_t> newRowIndex_;
+    std::map<long long, std::unique_ptr<QSqlQuery>> insertRows_;
     std::map<int, std::unique_ptr<QSqlQuery>> insertRow_;
     std::map<int, std::unique_ptr<QSqlQuery>> updateRow_;
     struct NameRow {

@@ -105,6 +105,7 @@ public:
     }
     QString timestampLiteralNow() const override { return QStringLiteral("LOCALTIMESTAMP"); }
     bool failedStatementAbortsTransaction() const override { return true; }
+    int maxBindValues() const override { return 65535; }
     bool isUniqueViolation(const QSqlError& e) const override { return e.nativeErrorCode() == QLatin1String("23505"); }
     QStringList addSensorColumn(const QString& kk) const override
     {
@@ -152,6 +153,7 @@ public:
     }
     QString timestampLiteralNow() const override { return QStringLiteral("GETDATE()"); }
     QString beginWrite() const override { return QStringLiteral("BEGIN TRANSACTION"); }
+    int maxBindValues() const override { return 2000; }
     bool isUniqueViolation(const QSqlError& e) const override
     {
         return e.nativeErrorCode() == QLatin1String("2627") || e.nativeErrorCode() == QLatin1String("2601");
@@ -200,6 +202,7 @@ public:
     QString beginWrite() const override { return QStringLiteral("SET TRANSACTION READ WRITE"); }
     bool isUniqueViolation(const QSqlError& e) const override { return e.nativeErrorCode().contains(QLatin1String("ORA-00001")); }
     QStringList addSensorColumn(const QString&) const override { return {}; }
+    bool multiRowInsert() const override { return false; }
     QString counterInsert(int count) const override
     {
         return QStringLiteral("INSERT INTO Volgnummers (Naam, Volgnummer, LaatstGebruikt) SELECT N.Naam, %1, N.T "

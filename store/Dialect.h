@@ -64,6 +64,9 @@ public:
     virtual bool isUniqueViolation(const QSqlError& e) const = 0;
     // The statements that add sensor column kk ("66") to the five count tables; empty when not added.
     virtual QStringList addSensorColumn(const QString& kk) const = 0;
+    // How many values one statement may bind, and whether "Values (..),(..)" adds several rows.
+    virtual int maxBindValues() const { return 32766; }
+    virtual bool multiRowInsert() const { return true; }
     // An always-empty select used to learn the columns of a table.
     QString emptySelect(const QString& table) const { return QStringLiteral("Select * from %1 where (0=1)").arg(table); }
     // Value of a date-and-time column as stored.

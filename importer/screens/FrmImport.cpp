@@ -286,7 +286,14 @@ bool FrmImport::start()
         pb1_->setValue(done);
     };
     run.resultLine = [this](const QString& line) { new QTreeWidgetItem(results_, {line}); };
-    run.yield = [this] { ctx_.ui.processEvents(); };
+    QElapsedTimer sinceYield;
+    sinceYield.start();
+    run.yield = [this, &sinceYield] {
+        if (sinceYield.elapsed() < 50)
+            return;
+        sinceYield.restart();
+        ctx_.ui.processEvents();
+    };
     ImportCallbacks& cb = run.importCallbacks();
     cb.progressRange = [this](int lo, int hi) { pg2_->setRange(lo, hi); };
     cb.progressValue = [this, due](int v) {
