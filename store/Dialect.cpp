@@ -60,7 +60,6 @@ public:
         return QStringLiteral("UPDATE Volgnummers SET Volgnummer = COALESCE(Volgnummer, 1) + %1, LaatstGebruikt = ? "
                               "WHERE Naam = ? RETURNING Volgnummer").arg(count);
     }
-    QString timestampLiteralNow() const override { return QStringLiteral("datetime('now','localtime')"); }
     QString beginWrite() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     bool isUniqueViolation(const QSqlError& e) const override
     {
@@ -103,7 +102,6 @@ public:
         return QStringLiteral("UPDATE Volgnummers SET Volgnummer = COALESCE(Volgnummer, 1) + %1, LaatstGebruikt = ? "
                               "WHERE Naam = ? RETURNING Volgnummer").arg(count);
     }
-    QString timestampLiteralNow() const override { return QStringLiteral("LOCALTIMESTAMP"); }
     bool failedStatementAbortsTransaction() const override { return true; }
     int maxBindValues() const override { return 65535; }
     bool isUniqueViolation(const QSqlError& e) const override { return e.nativeErrorCode() == QLatin1String("23505"); }
@@ -151,7 +149,6 @@ public:
         return QStringLiteral("UPDATE Volgnummers SET Volgnummer = COALESCE(Volgnummer, 1) + %1, LaatstGebruikt = ? "
                               "OUTPUT inserted.Volgnummer WHERE Naam = ?").arg(count);
     }
-    QString timestampLiteralNow() const override { return QStringLiteral("GETDATE()"); }
     QString beginWrite() const override { return QStringLiteral("BEGIN TRANSACTION"); }
     int maxBindValues() const override { return 2000; }
     bool isUniqueViolation(const QSqlError& e) const override
@@ -198,7 +195,6 @@ public:
                               "WHERE Naam = ?").arg(count);
     }
     bool counterAdvanceReturnsValue() const override { return false; }
-    QString timestampLiteralNow() const override { return QStringLiteral("SYSDATE"); }
     QString beginWrite() const override { return QStringLiteral("SET TRANSACTION READ WRITE"); }
     bool isUniqueViolation(const QSqlError& e) const override { return e.nativeErrorCode().contains(QLatin1String("ORA-00001")); }
     QStringList addSensorColumn(const QString&) const override { return {}; }

@@ -69,8 +69,6 @@ public:
     virtual bool multiRowInsert() const { return true; }
     // An always-empty select used to learn the columns of a table.
     QString emptySelect(const QString& table) const { return QStringLiteral("Select * from %1 where (0=1)").arg(table); }
-    // Value of a date-and-time column as stored.
-    virtual QString timestampLiteralNow() const = 0;
 };
 
 std::unique_ptr<Dialect> makeDialect(Engine engine);
