@@ -27,21 +27,12 @@ UpgradeTexts upgradeTexts(Engine engine)
         t.addMinGrens = QStringLiteral("Alter Table LOKATIE Add MINGRENS VARCHAR(10)");
         break;
     case Engine::SQLite:
-        // Column types do not limit lengths here, so there is nothing to widen.
-        t.addComport = QStringLiteral("ALTER TABLE Lokatie ADD COLUMN Comport VARCHAR(1)");
-        t.addProfiel = QStringLiteral("ALTER TABLE Sys_MenuItems ADD COLUMN Profiel VARCHAR(10)");
-        t.indexProfiel = QStringLiteral("CREATE INDEX JOidx ON Sys_MenuItems (Profiel)");
-        t.addTimeOffset = QStringLiteral("ALTER TABLE LOKATIE ADD COLUMN TIMEOFFSET INTEGER");
-        t.addLogo = QStringLiteral("ALTER TABLE LOKATIE ADD COLUMN LOGO TEXT");
-        t.addBackupFolder = QStringLiteral("ALTER TABLE LOKATIE ADD COLUMN BACKUPFOLDER VARCHAR(100)");
-        t.addMinGrens = QStringLiteral("ALTER TABLE LOKATIE ADD COLUMN MINGRENS VARCHAR(10)");
-        break;
     case Engine::PostgreSQL:
+        // Nothing to widen: SQLite types do not limit lengths, and every PostgreSQL database was
+        // created with the wide columns (its views would refuse a type change anyway).
         t.addComport = QStringLiteral("ALTER TABLE Lokatie ADD COLUMN Comport VARCHAR(1)");
         t.addProfiel = QStringLiteral("ALTER TABLE Sys_MenuItems ADD COLUMN Profiel VARCHAR(10)");
         t.indexProfiel = QStringLiteral("CREATE INDEX JOidx ON Sys_MenuItems (Profiel)");
-        // Every PostgreSQL database was created with the wide columns; the views that use
-        // them would refuse a type change anyway.
         t.addTimeOffset = QStringLiteral("ALTER TABLE LOKATIE ADD COLUMN TIMEOFFSET INTEGER");
         t.addLogo = QStringLiteral("ALTER TABLE LOKATIE ADD COLUMN LOGO TEXT");
         t.addBackupFolder = QStringLiteral("ALTER TABLE LOKATIE ADD COLUMN BACKUPFOLDER VARCHAR(100)");

@@ -49,7 +49,7 @@ struct Setup {
 
 long long scalar(AppContext& ctx, const QString& sql)
 {
-    return Sql(ctx).scalar(sql)->toLongLong();
+    return test::value(ctx, sql).toLongLong();
 }
 
 } // namespace

@@ -70,7 +70,7 @@ struct Installation {
 
 long long scalar(AppContext& ctx, const QString& sql)
 {
-    return Sql(ctx).scalar(sql)->toLongLong();
+    return test::value(ctx, sql).toLongLong();
 }
 
 } // namespace
